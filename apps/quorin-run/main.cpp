@@ -1,0 +1,74 @@
+// quorin-run: runs forms and a script of mouse, keyboard and property actions on the
+// headless desktop, printing everything it observes. See README.md for the formats.
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "apps/quorin-run/runner.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: quorin-run FORMFILE... [--script FILE | --script - | -] [--design]\n"
+    "  --script FILE  the script to run ('-' reads it from standard input)\n"
+    "  --design       load the forms at design time\n"
+    "Without a script the forms are loaded (and so checked) and nothing else happens.\n";
+
+int Usage(const std::string& problem) {
+  std::cerr << "quorin-run: " << problem << "\n" << kUsage;
+  return scenario::kExitBadInput;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  scenario::RunOptions options;
+  std::optional<std::string> script_file;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::cout << kUsage;
+      return scenario::kExitOk;
+    }
+    if (arg == "--design") {
+      options.design_mode = true;
+    } else if (arg == "--script" || arg == "-") {
+      if (script_file) return Usage("only one script can run");
+      if (arg == "-") {
+        script_file = "-";
+      } else if (i + 1 < argc) {
+        script_file = argv[++i];
+      } else {
+        return Usage("--script needs a file name, or - for standard input");
+      }
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return Usage("unknown option " + arg);
+    } else {
+      options.form_files.push_back(arg);
+    }
+  }
+
+  std::string text;
+  std::string name = "<stdin>";
+  if (script_file && *script_file == "-") {
+    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  } else if (script_file) {
+    name = *script_file;
+    std::ifstream in(name, std::ios::binary);
+    if (!in) {
+      std::cerr << name << ": cannot read the script\n";
+      return scenario::kExitBadInput;
+    }
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  scenario::ScriptParse parsed = scenario::ParseScript(text, name);
+  for (const std::string& error : parsed.errors) std::cerr << error << '\n';
+  if (!parsed.ok()) return scenario::kExitBadInput;
+  return scenario::RunScenario(parsed.script, options, std::cout, std::cerr,
+                               scenario::DefaultEngineFactory());
+}
