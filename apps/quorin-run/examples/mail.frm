@@ -6,13 +6,6 @@ Begin VB.Form Form1
    ClientLeft      =   1500
    ClientTop       =   1200
    ClientWidth     =   6480
-   Begin QuorinSkinForVB6.QuorinSkin QuorinSkin1
-      Height          =   4905
-      Left            =   0
-      Top             =   0
-      Width           =   6600
-      Caption         =   "Quorin Mail"
-   End
    Begin VB.TextBox Text1
       Height          =   2295
       Left            =   300
@@ -44,6 +37,13 @@ Begin VB.Form Form1
       TabIndex        =   3
       Top             =   3750
       Width           =   2000
+   End
+   Begin QuorinSkinForVB6.QuorinSkin QuorinSkin1
+      Height          =   4905
+      Left            =   0
+      Top             =   0
+      Width           =   6600
+      Caption         =   "Quorin Mail"
    End
    Begin VB.Menu mnuFile
       Caption         =   "&File"
