@@ -70,6 +70,8 @@ class Engine {
   // The path of the form, control or element that owns the window, for `windows`; nullopt
   // for windows the engine did not make.
   virtual std::optional<std::string> OwnerPath(win32::HWND hwnd) = 0;
+  // The names of the loaded forms, in the order their files were loaded.
+  virtual std::vector<std::string> FormNames() { return {}; }
 };
 
 // What an engine is made with: the desktop it runs on (already current, with the script's

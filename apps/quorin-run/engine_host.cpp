@@ -287,6 +287,14 @@ class HostEngine : public Engine, public host::EventObserver, public host::Error
     return Reply::Ok();
   }
 
+  std::vector<std::string> FormNames() override {
+    std::vector<std::string> names;
+    for (const Entry& e : forms_) {
+      if (e.loaded.form && e.loaded.form->alive()) names.push_back(e.loaded.form->Name());
+    }
+    return names;
+  }
+
   std::optional<std::string> OwnerPath(win32::HWND hwnd) override {
     if (!hwnd) return std::nullopt;
     for (const auto& form : AllForms()) {
