@@ -25,9 +25,10 @@
 
 namespace {
 
-// A person's gesture: the mouse to a point, the left button down or up, or a pause.
+// A person's gesture: the mouse to a point, the left button down or up, a key typed (its
+// character in x), a pause (x ms), or a check of the windows' pixels.
 struct Gesture {
-  enum Kind { kMove, kDown, kUp, kWait, kCheck } kind;
+  enum Kind { kMove, kDown, kUp, kType, kWait, kCheck } kind;
   int x = 0;
   int y = 0;
 };
@@ -121,6 +122,18 @@ class MailRun {
             robot.Press();
           } else {
             robot.Release();
+          }
+          break;
+        case Gesture::kType:
+          if (x11()) {
+            for (bool down : {true, false}) {
+              Send(desktop::Robot::kKeyMs, [d = presenter_->display(), g, down] {
+                XTestFakeKeyEvent(d, XKeysymToKeycode(d, static_cast<KeySym>(g.x)),
+                                  down ? True : False, CurrentTime);
+              });
+            }
+          } else {
+            robot.Type(std::string(1, static_cast<char>(g.x)));
           }
           break;
         case Gesture::kWait:
@@ -274,9 +287,10 @@ TEST(X11PresenterTest, ServerPixelsAreTheCompositorsWindowsAtEachStep) {
 
 TEST(X11PresenterTest, XTestInputGivesTheScriptedEventLog) {
   std::vector<Gesture> g;
-  Drag(g, 250, 95, 400, 215);   // the title bar
-  Drag(g, 684, 501, 744, 561);  // the bottom-right border
-  g.push_back(Move(718, 210));  // the close button
+  for (char c : std::string("ok 2")) g.push_back({Gesture::kType, c});  // to the active form
+  Drag(g, 250, 95, 400, 215);                                           // the title bar
+  Drag(g, 684, 501, 744, 561);                                          // the bottom-right border
+  g.push_back(Move(718, 210));                                          // the close button
   g.push_back({Gesture::kDown});
   g.push_back({Gesture::kUp});
   g.push_back({Gesture::kWait, 300});
@@ -287,8 +301,9 @@ TEST(X11PresenterTest, XTestInputGivesTheScriptedEventLog) {
   ASSERT_EQ(x11.error(), "");
   x11.Play(g);
   std::vector<std::string> expected = headless.Events();
-  for (const char* line : {"event Form1.QuorinSkin1.Resize(450, 5010, 7380)",
-                           "event Form1.QuorinSkin1.CloseForm()", "event Form1.Unload(0)"}) {
+  for (const char* line :
+       {"event Form1.KeyPress(50)", "event Form1.QuorinSkin1.Resize(450, 5010, 7380)",
+        "event Form1.QuorinSkin1.CloseForm()", "event Form1.Unload(0)"}) {
     EXPECT_NE(std::find(expected.begin(), expected.end(), line), expected.end()) << line;
   }
   EXPECT_EQ(x11.Events(), expected);
