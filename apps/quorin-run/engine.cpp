@@ -21,7 +21,9 @@ class UnavailableEngine : public Engine {
   Reply Save(const std::string&, const std::string&) override { return Unsupported(); }
   Reply PropertyPages(const std::string&) override { return Unsupported(); }
   Reply Place(const Placement&) override { return Unsupported(); }
+  Reply Unload(const std::string&) override { return Unsupported(); }
   std::optional<std::string> OwnerPath(win32::HWND) override { return std::nullopt; }
+  void Listen(EventListener) override {}
 
  private:
   static Reply Unsupported() {

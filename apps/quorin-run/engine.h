@@ -38,6 +38,9 @@ struct Reply {
   }
 };
 
+using EventListener = std::function<void(const std::string& path, const std::string& event,
+                                         const std::vector<std::string>& arguments)>;
+
 // A control placed anew at design time: `place Form1 QuorinSkinForVB6.VistaButton
 // VistaButton1 120 480 1695 915` (position and size in twips).
 struct Placement {
@@ -67,11 +70,16 @@ class Engine {
   virtual Reply Save(const std::string& form, const std::string& file) = 0;
   virtual Reply PropertyPages(const std::string& path) = 0;
   virtual Reply Place(const Placement& placement) = 0;
+  // The engine's Unload statement for a loaded form (QueryUnload and Unload run).
+  virtual Reply Unload(const std::string& form) = 0;
   // The path of the form, control or element that owns the window, for `windows`; nullopt
   // for windows the engine did not make.
   virtual std::optional<std::string> OwnerPath(win32::HWND hwnd) = 0;
   // The names of the loaded forms, in the order their files were loaded.
   virtual std::vector<std::string> FormNames() { return {}; }
+  // Called for every event the engine logs, after its line and before the object's own
+  // handlers run: the path, the event and the arguments as the line prints them.
+  virtual void Listen(EventListener listener) = 0;
 };
 
 // What an engine is made with: the desktop it runs on (already current, with the script's

@@ -295,6 +295,13 @@ class HostEngine : public Engine, public host::EventObserver, public host::Error
     return names;
   }
 
+  Reply Unload(const std::string& form) override {
+    host::Unload(FormNamed(form));
+    return Reply::Ok();
+  }
+
+  void Listen(EventListener listener) override { listener_ = std::move(listener); }
+
   std::optional<std::string> OwnerPath(win32::HWND hwnd) override {
     if (!hwnd) return std::nullopt;
     for (const auto& form : AllForms()) {
@@ -311,12 +318,15 @@ class HostEngine : public Engine, public host::EventObserver, public host::Error
     // An object not yet named (an element made in its control's constructor) has no path
     // a script could use; its events are not logged.
     if (path.empty() || path.front() == '.' || path.find("..") != std::string::npos) return;
+    std::vector<std::string> printed;
     std::string line = "event " + path + "." + std::string(event) + "(";
     for (std::size_t i = 0; i < arguments.size(); ++i) {
+      printed.push_back(Format(arguments[i]));
       if (i) line += ", ";
-      line += Format(arguments[i]);
+      line += printed.back();
     }
     Emit(line + ")");
+    if (listener_ && !held_lines_) listener_(path, std::string(event), printed);
   }
   void PropertyChanged(const vb::Object* source, std::string_view property) override {
     Emit("changed " + SourcePathOf(source) + " " + Quote(property));
@@ -498,6 +508,7 @@ class HostEngine : public Engine, public host::EventObserver, public host::Error
   }
 
   LineSink& sink_;
+  EventListener listener_;
   std::vector<std::string>* held_lines_ = nullptr;
   bool design_mode_;
   std::vector<Entry> forms_;

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
+#include "apps/quorin-run/contact_sheet.h"
+#include "apps/quorin-run/event_handlers.h"
 #include "apps/quorin-run/window_listing.h"
 #include "platform/desktop/headless_desktop.h"
 #ifdef QUORIN_HAVE_X11
@@ -33,6 +37,8 @@ bool Output::Check(std::string_view text) {
 namespace {
 
 constexpr int kDragSteps = 8;
+// Handlers whose commands raise events that run handlers: deeper than this is a loop.
+constexpr int kMaxHandlerDepth = 8;
 
 // The headless desktop with its log turned into driver lines as they are written.
 class ScenarioDesktop : public desktop::HeadlessDesktop {
@@ -98,6 +104,40 @@ class ScriptRun {
     for (const Action& action : script_.actions) Schedule(action);
   }
 
+  // An event the engine logged: runs the `on` lines that fit it, in the script's order.
+  void OnEvent(const std::string& path, const std::string& event,
+               const std::vector<std::string>& arguments) {
+    for (const Action& on : script_.actions) {
+      if (on.command != Command::kOn || !HandlerFits(on, path, event, arguments)) continue;
+      if (handler_depth_ >= kMaxHandlerDepth) {
+        output_.Emit("on " + on.names[0] + " (line " + std::to_string(on.line) +
+                     ") not run: handlers nest deeper than " + std::to_string(kMaxHandlerDepth));
+        continue;
+      }
+      const Handler& h = *on.handler;
+      ++handler_depth_;
+      struct Leave {
+        int& depth;
+        ~Leave() { --depth; }
+      } leave{handler_depth_};
+      if (!h.when_path.empty()) {
+        Reply now;
+        try {
+          now = engine_.Get(h.when_path);
+        } catch (const vb::Error& e) {
+          now = Reply::Failed(e.Number(), e.Description());
+        }
+        if (!now.ok) {
+          output_.Emit("on " + on.names[0] + " when " + h.when_path + " failed " +
+                       std::to_string(now.number) + " " + Quote(now.description));
+          continue;
+        }
+        if ((now.text == h.when_value) != h.when_equal) continue;
+      }
+      Perform(*h.body);
+    }
+  }
+
   // After the loop has returned: the exit status. The loop returns early only when the
   // program quit (PostQuitMessage); what was left of the script then never ran.
   int Finish() {
@@ -139,6 +179,8 @@ class ScriptRun {
       case Command::kScreen:
       case Command::kTaskbar:
         return;  // the desktop was made with them
+      case Command::kOn:
+        return;  // runs when its event is raised
       case Command::kMove:
         return Move(a, n(0), n(1));
       case Command::kDown:
@@ -283,6 +325,18 @@ class ScriptRun {
       }
       case Command::kShot:
         return Shot(names[0]);
+      case Command::kUnload:
+        return Ask("unload " + names[0], false, [&] { return engine_.Unload(names[0]); });
+      case Command::kAdd:
+        return Ask("add " + names[0], false, [&] { return Add(a); });
+      case Command::kRow:
+        return sheet_.Row(a.text);
+      case Command::kSnap:
+        return sheet_.Add(desktop_.Screen(), static_cast<int>(a.numbers[0]),
+                          static_cast<int>(a.numbers[1]), static_cast<int>(a.numbers[2]),
+                          static_cast<int>(a.numbers[3]), a.text);
+      case Command::kSheet:
+        return Sheet(names[0]);
       case Command::kWindows:
         for (std::string& line : ListWindows(
                  desktop_.desktop(), [&](win32::HWND hwnd) { return engine_.OwnerPath(hwnd); })) {
@@ -297,6 +351,35 @@ class ScriptRun {
         return;
       default:
         return;
+    }
+  }
+
+  // add PATH N [MIN MAX]: the number the property holds plus N; past MAX it starts again at
+  // MIN, below MIN at MAX.
+  Reply Add(const Action& a) {
+    Reply now = engine_.Get(a.names[0]);
+    if (!now.ok) return now;
+    double value = 0;
+    auto [end, ec] = std::from_chars(now.text.data(), now.text.data() + now.text.size(), value);
+    if (ec != std::errc() || end != now.text.data() + now.text.size())
+      return Reply::Failed(vb::kTypeMismatch, vb::ErrorText(vb::kTypeMismatch));
+    std::int64_t next = std::llround(value) + a.numbers[0];
+    if (a.numbers.size() == 3) {
+      if (next > a.numbers[2]) next = a.numbers[1];
+      if (next < a.numbers[1]) next = a.numbers[2];
+    }
+    ValueParse written = ParseValue(std::to_string(next));
+    return engine_.Set(a.names[0], *written.value);
+  }
+
+  void Sheet(const std::string& file) {
+    std::filesystem::path path(file);
+    std::error_code ec;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+    if (ec || !sheet_.Write(file)) {
+      failed_ = true;
+      output_.Emit("sheet " + file + " failed " +
+                   Quote(ec ? "cannot make the folder: " + ec.message() : "cannot write the file"));
     }
   }
 
@@ -320,6 +403,8 @@ class ScriptRun {
   int last_line_ = 0;  // the line of the last step that ran
   bool failed_ = false;
   bool last_ok_ = true;
+  int handler_depth_ = 0;
+  ContactSheet sheet_;
 };
 
 }  // namespace
@@ -376,6 +461,9 @@ int RunScenario(const Script& script, const RunOptions& options, std::ostream& o
     }
   }
   ScriptRun run(script, desktop, *engine, output);
+  engine->Listen(
+      [&run](const std::string& path, const std::string& event,
+             const std::vector<std::string>& arguments) { run.OnEvent(path, event, arguments); });
   run.Schedule();
 #ifdef QUORIN_HAVE_X11
   if (presenter && script.actions.empty()) {
@@ -398,6 +486,7 @@ int RunScenario(const Script& script, const RunOptions& options, std::ostream& o
 #endif
   desktop.Run();
   int status = run.Finish();
+  engine->Listen({});
   engine.reset();  // forms go before the desktop they live on
 #ifdef QUORIN_HAVE_X11
   if (presenter) presenter->Detach();

@@ -1,9 +1,13 @@
 #include "apps/quorin-run/script_parser.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "platform/win/window_manager.h"
@@ -48,7 +52,21 @@ constexpr std::array kCommands = {
     CommandInfo{Command::kSave, "save", "save FORM FILE"},
     CommandInfo{Command::kPropertyPages, "propertypages", "propertypages PATH"},
     CommandInfo{Command::kPlace, "place", "place FORM CLASS NAME LEFT TOP WIDTH HEIGHT"},
+    CommandInfo{Command::kUnload, "unload", "unload FORM"},
+    CommandInfo{Command::kAdd, "add", "add PATH NUMBER [MIN MAX]"},
+    CommandInfo{Command::kOn, "on",
+                "on OBJECT.EVENT[(ARGUMENTS)] [when PATH =|<> VALUE] COMMAND ..."},
+    CommandInfo{Command::kSnap, "snap", "snap X Y WIDTH HEIGHT \"LABEL\""},
+    CommandInfo{Command::kRow, "row", "row \"TITLE\""},
+    CommandInfo{Command::kSheet, "sheet", "sheet FILE"},
 };
+
+// The commands an `on` line can run: those of the engine, which take no time.
+constexpr Command kHandlerCommands[] = {Command::kShow,   Command::kSet,    Command::kGet,
+                                        Command::kCall,   Command::kUnload, Command::kAdd,
+                                        Command::kInspect};
+
+constexpr int kMaxIncludeDepth = 8;
 
 const CommandInfo& InfoOf(Command command) {
   for (const CommandInfo& info : kCommands) {
@@ -225,11 +243,117 @@ class LineParser {
           return e;
         return std::nullopt;
       }
+      case Command::kUnload:
+        if (!Count(1)) return Usage();
+        return Form(1);
+      case Command::kAdd: {
+        if (!Count(2) && !Count(4)) return Usage();
+        std::optional<std::string> e;
+        if ((e = Path(1)) || (e = Number(2, INT32_MIN, INT32_MAX, "number"))) return e;
+        if (Count(4)) {
+          if ((e = Number(3, INT32_MIN, INT32_MAX, "minimum")) ||
+              (e = Number(4, INT32_MIN, INT32_MAX, "maximum")))
+            return e;
+          if (action_.numbers[1] > action_.numbers[2])
+            return "the minimum " + tokens_[3] + " is above the maximum " + tokens_[4];
+        }
+        return std::nullopt;
+      }
+      case Command::kOn:
+        return On();
+      case Command::kSnap: {
+        if (!Count(5)) return Usage();
+        std::optional<std::string> e;
+        if ((e = Number(1, 0, kMaxScreen, "x")) || (e = Number(2, 0, kMaxScreen, "y")) ||
+            (e = Number(3, 1, kMaxScreen, "width")) || (e = Number(4, 1, kMaxScreen, "height")))
+          return e;
+        return Text(5);
+      }
+      case Command::kRow:
+        if (!Count(1)) return Usage();
+        return Text(1);
+      case Command::kSheet:
+        if (!Count(1)) return Usage();
+        return File(1);
     }
     return Usage();
   }
 
  private:
+  // on OBJECT.EVENT[(ARGUMENTS)] [when PATH =|<> VALUE] COMMAND ...
+  std::optional<std::string> On() {
+    if (tokens_.size() < 3) return Usage();
+    auto handler = std::make_shared<Handler>();
+    std::string event = tokens_[1];
+    std::size_t last_dot = event.rfind('.');
+    std::size_t paren = event.find('(', last_dot == std::string::npos ? 0 : last_dot);
+    if (paren != std::string::npos && event.back() == ')' && last_dot != std::string::npos &&
+        paren > last_dot) {
+      std::optional<std::vector<std::string>> patterns =
+          Patterns(std::string_view(event).substr(paren + 1, event.size() - paren - 2));
+      if (!patterns)
+        return "bad event arguments in \"" + event + "\": expected values or * " +
+               "separated by commas, as in MouseUp(2,*)";
+      handler->arguments = std::move(patterns);
+      event.resize(paren);
+    }
+    if (event.find('.') == std::string::npos || !IsPath(event) || event.back() == ')')
+      return "bad event \"" + tokens_[1] + "\": expected an object's path and the event, as " +
+             "in Form1.XPTabstrip1.TabPressed";
+    action_.names.push_back(event);
+    std::size_t body = 2;
+    if (tokens_[2] == "when") {
+      if (tokens_.size() < 7) return Usage();
+      if (!IsPath(tokens_[3]) || tokens_[3].find('.') == std::string::npos)
+        return "bad path \"" + tokens_[3] + "\" after when: expected a property's path";
+      if (tokens_[4] != "=" && tokens_[4] != "<>")
+        return "expected = or <> after when " + tokens_[3] + ", got \"" + tokens_[4] + "\"";
+      ValueParse value = ParseValue(tokens_[5]);
+      if (!value.value || value.value->kind != Value::Kind::kLiteral)
+        return "bad value \"" + tokens_[5] + "\" after when: expected a number, a string, " +
+               "True or False";
+      handler->when_path = tokens_[3];
+      handler->when_value = FormatVariant(value.value->literal);
+      handler->when_equal = tokens_[4] == "=";
+      body = 6;
+    }
+    std::vector<std::string> rest(tokens_.begin() + static_cast<std::ptrdiff_t>(body),
+                                  tokens_.end());
+    auto command = std::make_shared<Action>();
+    command->line = action_.line;
+    command->file = action_.file;
+    if (std::optional<std::string> e = LineParser(rest, command.get()).Parse()) return e;
+    if (std::find(std::begin(kHandlerCommands), std::end(kHandlerCommands), command->command) ==
+        std::end(kHandlerCommands))
+      return std::string("on runs show, set, get, call, unload, add or inspect, not ") +
+             CommandName(command->command);
+    handler->body = std::move(command);
+    action_.handler = std::move(handler);
+    return std::nullopt;
+  }
+
+  // "2,*" -> {"2", "*"}: each a literal as the log prints it, or * for any.
+  static std::optional<std::vector<std::string>> Patterns(std::string_view inside) {
+    std::vector<std::string> out;
+    if (inside.empty()) return out;
+    std::size_t start = 0;
+    bool quoted = false;
+    for (std::size_t i = 0; i <= inside.size(); ++i) {
+      if (i < inside.size() && inside[i] == '"') quoted = !quoted;
+      if (i < inside.size() && (quoted || inside[i] != ',')) continue;
+      std::string_view item = inside.substr(start, i - start);
+      start = i + 1;
+      if (item == "*") {
+        out.emplace_back("*");
+        continue;
+      }
+      ValueParse value = ParseValue(item);
+      if (!value.value || value.value->kind != Value::Kind::kLiteral) return std::nullopt;
+      out.push_back(FormatVariant(value.value->literal));
+    }
+    return out;
+  }
+
   bool Count(std::size_t arguments) const { return tokens_.size() == arguments + 1; }
   std::string Usage() const { return std::string("expected \"") + info_->usage + "\""; }
 
@@ -320,55 +444,101 @@ const char* CommandName(Command command) {
   return InfoOf(command).name;
 }
 
-ScriptParse ParseScript(std::string_view text, const std::string& file) {
-  ScriptParse result;
-  result.script.file = file;
-  if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte order mark
-  auto fail = [&](int line, const std::string& reason) {
-    result.errors.push_back(file + ":" + std::to_string(line) + ": " + reason);
-  };
-  int screen_line = 0, taskbar_line = 0, first_other_line = 0;
-  int line_number = 0;
-  std::size_t start = 0;
-  while (start <= text.size()) {
-    std::size_t end = text.find('\n', start);
-    std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
-    start = end == std::string_view::npos ? text.size() + 1 : end + 1;
-    ++line_number;
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.find('\0') != std::string_view::npos) {
-      fail(line_number, "the line holds a NUL byte; a script is text");
-      continue;
+std::optional<std::string> ReadTextFile(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+namespace {
+
+// One script file's lines into the whole script; includes are read in their place.
+class ScriptReader {
+ public:
+  ScriptReader(ScriptParse& result, const FileReader& read) : result_(result), read_(read) {}
+
+  void Read(std::string_view text, const std::string& file, int depth) {
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte order mark
+    auto fail = [&](int line, const std::string& reason) {
+      result_.errors.push_back(file + ":" + std::to_string(line) + ": " + reason);
+    };
+    int line_number = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+      std::size_t end = text.find('\n', start);
+      std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
+      start = end == std::string_view::npos ? text.size() + 1 : end + 1;
+      ++line_number;
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      if (line.find('\0') != std::string_view::npos) {
+        fail(line_number, "the line holds a NUL byte; a script is text");
+        continue;
+      }
+      std::vector<std::string> tokens;
+      if (std::optional<std::string> e = Tokenize(line, &tokens)) {
+        fail(line_number, *e);
+        continue;
+      }
+      if (tokens.empty()) continue;
+      if (tokens[0] == "include") {
+        Include(tokens, file, line_number, depth, fail);
+        continue;
+      }
+      Action action;
+      action.line = line_number;
+      action.file = file;
+      if (std::optional<std::string> e = LineParser(tokens, &action).Parse()) {
+        fail(line_number, *e);
+        continue;
+      }
+      if (std::optional<std::string> e = Place(action)) {
+        fail(line_number, *e);
+        continue;
+      }
+      result_.script.actions.push_back(std::move(action));
     }
-    std::vector<std::string> tokens;
-    if (std::optional<std::string> e = Tokenize(line, &tokens)) {
-      fail(line_number, *e);
-      continue;
+  }
+
+ private:
+  template <typename Fail>
+  void Include(const std::vector<std::string>& tokens, const std::string& file, int line, int depth,
+               const Fail& fail) {
+    std::optional<std::string> name =
+        tokens.size() == 2 && tokens[1].front() == '"' ? Unquote(tokens[1]) : tokens[1];
+    if (tokens.size() != 2 || !name || name->empty()) {
+      fail(line, "expected \"include FILE\"");
+      return;
     }
-    if (tokens.empty()) continue;
-    Action action;
-    action.line = line_number;
-    if (std::optional<std::string> e = LineParser(tokens, &action).Parse()) {
-      fail(line_number, *e);
-      continue;
+    if (depth >= kMaxIncludeDepth) {
+      fail(line, "includes nest deeper than " + std::to_string(kMaxIncludeDepth) +
+                     " (does a file include itself?)");
+      return;
     }
-    // The desktop is made once, before any form loads, so its settings come first.
-    win::DesktopSettings& settings = result.script.settings;
+    std::filesystem::path path(*name);
+    std::filesystem::path folder = std::filesystem::path(file).parent_path();
+    if (path.is_relative() && !folder.empty() && file != "<stdin>") path = folder / path;
+    std::optional<std::string> text = read_(path.string());
+    if (!text) {
+      fail(line, "cannot read the included file " + path.string());
+      return;
+    }
+    Read(*text, path.string(), depth + 1);
+  }
+
+  // Where an action may stand: the desktop is made once, before any form loads, so its
+  // settings come first; a pixel must lie on the screen.
+  std::optional<std::string> Place(const Action& action) {
+    win::DesktopSettings& settings = result_.script.settings;
+    const int line = action.line;
     if (action.command == Command::kScreen || action.command == Command::kTaskbar) {
       bool screen = action.command == Command::kScreen;
-      int& seen = screen ? screen_line : taskbar_line;
-      if (seen) {
-        fail(line_number, std::string(screen ? "screen" : "taskbar") +
-                              " is given twice (first on line " + std::to_string(seen) + ")");
-        continue;
-      }
-      if (first_other_line) {
-        fail(line_number, std::string(screen ? "screen" : "taskbar") +
-                              " must come before every other command (line " +
-                              std::to_string(first_other_line) + " comes first)");
-        continue;
-      }
-      seen = line_number;
+      int& seen = screen ? screen_line_ : taskbar_line_;
+      const std::string word = screen ? "screen" : "taskbar";
+      if (seen) return word + " is given twice (first on line " + std::to_string(seen) + ")";
+      if (first_other_line_)
+        return word + " must come before every other command (line " +
+               std::to_string(first_other_line_) + " comes first)";
+      seen = line;
       if (screen) {
         settings.width = static_cast<int>(action.numbers[0]);
         settings.height = static_cast<int>(action.numbers[1]);
@@ -380,20 +550,36 @@ ScriptParse ParseScript(std::string_view text, const std::string& file) {
           settings.taskbar_size = static_cast<int>(action.numbers[0]);
         }
       }
-    } else {
-      if (!first_other_line) first_other_line = line_number;
-      if (action.command == Command::kPixel) {
-        std::int64_t x = action.numbers[0], y = action.numbers[1];
-        if (x < 0 || y < 0 || x >= settings.width || y >= settings.height) {
-          fail(line_number, "pixel " + std::to_string(x) + " " + std::to_string(y) +
-                                " is outside the " + std::to_string(settings.width) + "x" +
-                                std::to_string(settings.height) + " screen");
-          continue;
-        }
+      return std::nullopt;
+    }
+    if (!first_other_line_) first_other_line_ = line;
+    const bool on_screen = action.command == Command::kPixel || action.command == Command::kSnap;
+    if (on_screen) {
+      std::int64_t x = action.numbers[0], y = action.numbers[1];
+      std::int64_t right = x + (action.command == Command::kSnap ? action.numbers[2] : 1);
+      std::int64_t bottom = y + (action.command == Command::kSnap ? action.numbers[3] : 1);
+      if (x < 0 || y < 0 || right > settings.width || bottom > settings.height) {
+        std::string what = std::string(CommandName(action.command));
+        for (std::size_t i = 0; i < (action.command == Command::kSnap ? 4u : 2u); ++i)
+          what += " " + std::to_string(action.numbers[i]);
+        return what + " is outside the " + std::to_string(settings.width) + "x" +
+               std::to_string(settings.height) + " screen";
       }
     }
-    result.script.actions.push_back(std::move(action));
+    return std::nullopt;
   }
+
+  ScriptParse& result_;
+  const FileReader& read_;
+  int screen_line_ = 0, taskbar_line_ = 0, first_other_line_ = 0;
+};
+
+}  // namespace
+
+ScriptParse ParseScript(std::string_view text, const std::string& file, const FileReader& read) {
+  ScriptParse result;
+  result.script.file = file;
+  ScriptReader(result, read).Read(text, file, 0);
   return result;
 }
 
@@ -429,6 +615,16 @@ std::string Describe(const Action& action) {
       action.command == Command::kExpect)
     add(Quote(action.text));
   for (const Value& value : action.values) add(DescribeValue(value));
+  if (const Handler* h = action.handler.get()) {
+    if (h->arguments) {
+      std::string list;
+      for (const std::string& a : *h->arguments) list += (list.empty() ? "" : ",") + a;
+      out += "(" + list + ")";
+    }
+    if (!h->when_path.empty())
+      add("when " + h->when_path + (h->when_equal ? " = " : " <> ") + h->when_value);
+    add(Describe(*h->body));
+  }
   return out;
 }
 

@@ -190,7 +190,8 @@ void Frame::PaintElement(win32::HDC hdc) {
     win32::RECT edge{0, text.cy / 2, client.right, client.bottom};
     win32::DrawEdge(hdc, &edge, win32::EDGE_ETCHED, win32::BF_RECT);
   }
-  if (!caption_.empty()) {
+  // A frame without a border shows no caption either.
+  if (border_style_ && !caption_.empty()) {
     win32::RECT label{8, 0, 8 + text.cx + 2, text.cy};
     host::FillSolid(hdc, label, vb::TranslateColor(back_color_));
     vb::COLORREF color =
