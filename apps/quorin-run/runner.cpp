@@ -466,18 +466,22 @@ int RunScenario(const Script& script, const RunOptions& options, std::ostream& o
              const std::vector<std::string>& arguments) { run.OnEvent(path, event, arguments); });
   run.Schedule();
 #ifdef QUORIN_HAVE_X11
-  if (presenter && script.actions.empty()) {
-    // Without a script the first form starts the program, which runs until its last window
-    // has closed.
+  if (presenter) {
+    // A script that shows nothing: the first form starts the program, as it would on its own.
+    bool shows = std::any_of(script.actions.begin(), script.actions.end(),
+                             [](const Action& a) { return a.command == Command::kShow; });
     std::vector<std::string> names = engine->FormNames();
-    if (!names.empty()) {
+    if (!shows && !names.empty()) {
       desktop.robot().Do("show " + names[0],
                          [&engine, name = names[0]] { engine->Show(name, false); });
     }
+    // Real windows stay for a person to use until the last form window has closed (or its
+    // icon has left the notification area), also after the script has run out.
     presenter->set_live([&desktop, &engine] {
-      win::WindowManager& windows = desktop.desktop().windows();
-      for (win32::HWND h : windows.top_level()) {
-        win::Window* window = windows.Find(h);
+      win::Desktop& d = desktop.desktop();
+      if (!d.shell().icons().empty()) return true;
+      for (win32::HWND h : d.windows().top_level()) {
+        win::Window* window = d.windows().Find(h);
         if (window && window->visible() && engine->OwnerPath(h)) return true;
       }
       return false;
