@@ -54,7 +54,6 @@ std::unique_ptr<Connection> Connection::Open(const char* name, std::string* erro
   a.net_wm_window_type = atom("_NET_WM_WINDOW_TYPE");
   a.net_wm_window_type_normal = atom("_NET_WM_WINDOW_TYPE_NORMAL");
   a.net_wm_window_type_dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
-  a.net_system_tray_s0 = atom(("_NET_SYSTEM_TRAY_S" + std::to_string(screen)).c_str());
   a.motif_wm_hints = atom("_MOTIF_WM_HINTS");
   a.utf8_string = atom("UTF8_STRING");
   return c;
@@ -83,10 +82,6 @@ std::optional<win32::RECT> Connection::WorkArea() const {
   }
   if (data) XFree(data);
   return area;
-}
-
-bool Connection::HasSystemTray() const {
-  return XGetSelectionOwner(display_, atoms_.net_system_tray_s0) != None;
 }
 
 bool Connection::WaitReadable(int timeout_ms) {

@@ -22,7 +22,6 @@ struct Atoms {
   Atom net_wm_window_type = None;
   Atom net_wm_window_type_normal = None;
   Atom net_wm_window_type_dock = None;
-  Atom net_system_tray_s0 = None;
   Atom motif_wm_hints = None;
   Atom utf8_string = None;
 };
@@ -46,8 +45,6 @@ class Connection {
   int height() const { return height_; }
   // The work area a window manager reports (_NET_WORKAREA of the current desktop).
   std::optional<win32::RECT> WorkArea() const;
-  // Whether a notification area (system tray) runs on this screen.
-  bool HasSystemTray() const;
 
   // Waits up to `timeout_ms` for the server to send something; true when it did.
   bool WaitReadable(int timeout_ms);

@@ -43,11 +43,6 @@ X11Presenter::~X11Presenter() {
   Detach();
 }
 
-ScreenInfo X11Presenter::screen() const {
-  return {connection_->width(), connection_->height(), connection_->WorkArea(),
-          connection_->HasSystemTray()};
-}
-
 win::DesktopSettings X11Presenter::Fit(win::DesktopSettings settings) const {
   settings.width = connection_->width();
   settings.height = connection_->height();
@@ -59,6 +54,15 @@ void X11Presenter::Attach(HeadlessDesktop& desktop) {
   Detach();
   desktop_ = &desktop;
   windows_ = std::make_unique<WindowSet>(*connection_, desktop.desktop());
+  // The platform's cursor starts where the X pointer is.
+  ::Window root = None, child = None;
+  int x = 0, y = 0, wx = 0, wy = 0;
+  unsigned int mask = 0;
+  if (XQueryPointer(connection_->get(), connection_->root(), &root, &child, &x, &y, &wx, &wy,
+                    &mask)) {
+    pointer_ = {x, y};
+    desktop.desktop().input().cursor = pointer_;
+  }
   desktop.SetPresenter(this);
 }
 
@@ -71,8 +75,21 @@ void X11Presenter::Detach() {
 
 void X11Presenter::Flush() {
   if (windows_) windows_->Sync();
+  FollowCursor();
   last_sync_ = Now();
   XSync(connection_->get(), False);
+}
+
+void X11Presenter::FollowCursor() {
+  // Moved by the script or SetCursorPos rather than by the X pointer: the pointer follows.
+  // Not while X input waits: the platform's cursor has not caught up with it yet.
+  if (!desktop_ || !pending_.empty() || XEventsQueued(connection_->get(), QueuedAlready) > 0) {
+    return;
+  }
+  win32::POINT cursor = desktop_->desktop().input().cursor;
+  if (cursor.x == pointer_.x && cursor.y == pointer_.y) return;
+  XWarpPointer(connection_->get(), None, connection_->root(), 0, 0, 0, 0, cursor.x, cursor.y);
+  pointer_ = cursor;
 }
 
 unsigned long X11Presenter::XWindowOf(win32::HWND hwnd) const {
@@ -136,11 +153,14 @@ bool X11Presenter::RunInput() {
 
 void X11Presenter::Handle(XEvent& event) {
   win::InputState& input = desktop_->desktop().input();
-  // A press or release where the platform's cursor is not yet moves it there first.
+  // The pointer at (x, y): the platform's cursor moves there unless it is there already
+  // (a press, or the pointer following the script).
   auto move_to = [&](int x, int y) {
-    if (input.cursor.x != x || input.cursor.y != y) {
-      pending_.push_back([x, y] { win::InjectMouseMove(x, y); });
-    }
+    if (input.cursor.x == x && input.cursor.y == y) return;
+    pending_.push_back([this, x, y] {
+      pointer_ = {x, y};
+      win::InjectMouseMove(x, y);
+    });
   };
   switch (event.type) {
     case Expose: {
@@ -149,8 +169,7 @@ void X11Presenter::Handle(XEvent& event) {
       return;
     }
     case MotionNotify:
-      pending_.push_back(
-          [x = event.xmotion.x_root, y = event.xmotion.y_root] { win::InjectMouseMove(x, y); });
+      move_to(event.xmotion.x_root, event.xmotion.y_root);
       return;
     case ButtonPress:
     case ButtonRelease: {

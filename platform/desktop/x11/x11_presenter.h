@@ -19,14 +19,6 @@ namespace desktop::x11 {
 class Connection;
 class WindowSet;
 
-// What the X display offers the desktop, read before the desktop is made.
-struct ScreenInfo {
-  int width = 0;
-  int height = 0;
-  std::optional<win32::RECT> work_area;  // reported by a window manager
-  bool system_tray = false;              // a notification area runs (not used: see README)
-};
-
 // Presents a desktop on an X display: every shown top-level window is a real X window, time
 // is the wall clock, and X input goes through the platform's input calls, one event at a
 // time, as the robot's would.
@@ -36,7 +28,6 @@ class X11Presenter : public Presenter {
   static std::unique_ptr<X11Presenter> Open(const char* display_name, std::string* error);
   ~X11Presenter() override;
 
-  ScreenInfo screen() const;
   // Settings for a desktop that fills this screen: its size and the outside work area.
   win::DesktopSettings Fit(win::DesktopSettings settings) const;
   // Starts presenting `desktop` (which must outlive this presenter or detach it first).
@@ -65,6 +56,8 @@ class X11Presenter : public Presenter {
 
  private:
   explicit X11Presenter(std::unique_ptr<Connection> connection);
+  // Moves the X pointer to the platform's cursor when something else than X moved it.
+  void FollowCursor();
   // Turns one X event into platform input waiting in `pending_` (or handles it here).
   void Handle(::_XEvent& event);
 
@@ -75,6 +68,7 @@ class X11Presenter : public Presenter {
   std::deque<std::function<void()>> pending_;
   std::chrono::steady_clock::time_point start_;
   std::uint64_t last_sync_ = 0;
+  win32::POINT pointer_{-1, -1};  // where the X pointer last put the platform's cursor
 };
 
 }  // namespace desktop::x11

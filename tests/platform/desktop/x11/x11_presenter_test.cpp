@@ -80,6 +80,9 @@ class MailRun {
         return;
       }
       settings = presenter_->Fit(settings);
+      // Both runs start with the pointer in the middle of the screen.
+      XTestFakeMotionEvent(presenter_->display(), -1, 512, 350, CurrentTime);
+      XSync(presenter_->display(), False);
     }
     desktop_ = std::make_unique<desktop::HeadlessDesktop>(settings);
     if (presenter_) presenter_->Attach(*desktop_);
@@ -306,7 +309,13 @@ TEST(X11PresenterTest, XTestInputGivesTheScriptedEventLog) {
         "event Form1.QuorinSkin1.CloseForm()", "event Form1.Unload(0)"}) {
     EXPECT_NE(std::find(expected.begin(), expected.end(), line), expected.end()) << line;
   }
-  EXPECT_EQ(x11.Events(), expected);
+  std::vector<std::string> got = x11.Events();
+  std::size_t same = 0;
+  while (same < got.size() && same < expected.size() && got[same] == expected[same]) ++same;
+  EXPECT_EQ(same, expected.size()) << "first difference at line " << same << ": x11 \""
+                                   << (same < got.size() ? got[same] : "(end)") << "\", scripted \""
+                                   << (same < expected.size() ? expected[same] : "(end)") << "\"";
+  EXPECT_EQ(got.size(), expected.size());
 }
 
 }  // namespace
