@@ -28,7 +28,7 @@ struct DesktopSettings {
   bool taskbar = true;
   // The part of the screen an outside desktop leaves to the platform (its own panels
   // excluded); the taskbar docks inside it. Unset: the whole screen.
-  std::optional<win32::RECT> outside_work_area;
+  std::optional<win32::RECT> outside_work_area = std::nullopt;
   std::string computer_name = "QUORIN-PC";
 };
 

@@ -73,10 +73,15 @@ void X11Presenter::Detach() {
   pending_.clear();
 }
 
-void X11Presenter::Flush() {
+void X11Presenter::Present() {
   if (windows_) windows_->Sync();
   FollowCursor();
   last_sync_ = Now();
+  XFlush(connection_->get());
+}
+
+void X11Presenter::Flush() {
+  Present();
   XSync(connection_->get(), False);
 }
 
@@ -117,7 +122,7 @@ std::uint64_t X11Presenter::Now() {
 }
 
 void X11Presenter::WaitUntil(std::uint64_t time) {
-  Flush();
+  Present();
   for (;;) {
     std::uint64_t now = Now();
     if (now >= time || !pending_.empty()) return;
@@ -133,10 +138,7 @@ bool X11Presenter::InputPending() {
 
 bool X11Presenter::RunInput() {
   if (!windows_) return false;
-  if (Now() - last_sync_ >= kBusySyncMs) {
-    windows_->Sync();
-    last_sync_ = Now();
-  }
+  if (Now() - last_sync_ >= kBusySyncMs) Present();
   ::Display* display = connection_->get();
   while (pending_.empty() && XPending(display) > 0) {
     XEvent event;

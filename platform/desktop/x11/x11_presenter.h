@@ -56,6 +56,8 @@ class X11Presenter : public Presenter {
 
  private:
   explicit X11Presenter(std::unique_ptr<Connection> connection);
+  // Brings the X windows and the pointer in line with the platform.
+  void Present();
   // Moves the X pointer to the platform's cursor when something else than X moved it.
   void FollowCursor();
   // Turns one X event into platform input waiting in `pending_` (or handles it here).
