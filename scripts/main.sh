@@ -48,6 +48,13 @@ echo "wrote out/tabstrip/*.png (four tab strips in use) and out/tabstrips.log"
 echo "wrote out/tabstrip_page/*.png (the strip's pages, the saved form run) and their logs"
 ./build/release/apps/quorin-run/quorin-run apps/quorin-run/examples/classic.frm --codepage 1252 \
   --script apps/quorin-run/examples/classic.txt > out/classic.log
+# The demo application in use (a shot at each step), and the gallery of every control.
+./build/release/apps/quorin-run/quorin-run apps/demo/demo.frm apps/demo/child.frm \
+  --script apps/demo/tour.txt > out/demo-tour.log
+echo "wrote out/demo/*.png (the demo's tour) and out/demo-tour.log"
+./build/release/apps/quorin-run/quorin-run apps/demo/gallery.frm apps/demo/gallery-skin.frm \
+  --script apps/demo/gallery.txt > out/gallery.log
+echo "wrote out/gallery.png (every control in every skin and state) and out/gallery.log"
 echo "wrote out/skin/*.png (the skinned form's looks) and out/mail-looks.log"
 echo "wrote out/tour/*.png (the skinned form in use) and out/mail-tour.log"
 echo "wrote out/options/*.png (option buttons in group frames) and out/options.log"

@@ -6,14 +6,6 @@ Begin VB.Form Form2
    ClientLeft      =   4200
    ClientTop       =   3000
    ClientWidth     =   5280
-   Begin QuorinSkinForVB6.QuorinSkin QuorinSkin1
-      Height          =   3000
-      Left            =   0
-      Top             =   0
-      Width           =   5400
-      Caption         =   "Child form"
-      Theme           =   1
-   End
    Begin VB.PictureBox picBody
       BackColor       =   &H00FFFFFF&
       BorderStyle     =   0  'None
@@ -43,5 +35,13 @@ Begin VB.Form Form2
          Top             =   240
          Width           =   4560
       End
+   End
+   Begin QuorinSkinForVB6.QuorinSkin QuorinSkin1
+      Height          =   3000
+      Left            =   0
+      Top             =   0
+      Width           =   5400
+      Caption         =   "Child form"
+      Theme           =   1
    End
 End

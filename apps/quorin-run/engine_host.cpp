@@ -17,6 +17,7 @@
 #include "platform/host/services/errors.h"
 #include "platform/host/services/msgbox.h"
 #include "platform/host/services/property_page.h"
+#include "platform/host/services/release_later.h"
 #include "platform/host/types/engine_classes.h"
 #include "platform/host/types/late_binding.h"
 #include "platform/vb/error.h"
@@ -159,6 +160,7 @@ class HostEngine : public Engine, public host::EventObserver, public host::Error
   }
 
   Reply Set(const std::string& path, const Value& value) override {
+    host::EngineCallScope scope;
     auto [object, member] = Member(path);
     auto [name, index] = Indexed(*object, member);
     vb::Variant v = Convert(value);
@@ -182,6 +184,7 @@ class HostEngine : public Engine, public host::EventObserver, public host::Error
   }
 
   Reply Call(const std::string& path, const std::vector<Value>& args) override {
+    host::EngineCallScope scope;
     auto [object, member] = Member(path);
     std::vector<vb::Variant> values;
     for (const Value& a : args) values.push_back(Convert(a));

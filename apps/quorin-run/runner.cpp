@@ -359,9 +359,11 @@ class ScriptRun {
   Reply Add(const Action& a) {
     Reply now = engine_.Get(a.names[0]);
     if (!now.ok) return now;
+    // A string that holds a number counts as that number, as the engine's arithmetic takes it.
+    const std::string text = Unquote(now.text).value_or(now.text);
     double value = 0;
-    auto [end, ec] = std::from_chars(now.text.data(), now.text.data() + now.text.size(), value);
-    if (ec != std::errc() || end != now.text.data() + now.text.size())
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size())
       return Reply::Failed(vb::kTypeMismatch, vb::ErrorText(vb::kTypeMismatch));
     std::int64_t next = std::llround(value) + a.numbers[0];
     if (a.numbers.size() == 3) {

@@ -503,9 +503,9 @@ class ScriptReader {
   template <typename Fail>
   void Include(const std::vector<std::string>& tokens, const std::string& file, int line, int depth,
                const Fail& fail) {
-    std::optional<std::string> name =
-        tokens.size() == 2 && tokens[1].front() == '"' ? Unquote(tokens[1]) : tokens[1];
-    if (tokens.size() != 2 || !name || name->empty()) {
+    std::optional<std::string> name;
+    if (tokens.size() == 2) name = tokens[1].front() == '"' ? Unquote(tokens[1]) : tokens[1];
+    if (!name || name->empty()) {
       fail(line, "expected \"include FILE\"");
       return;
     }

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/host/services/release_later.h"
 #include "platform/vb/object.h"
 #include "platform/vb/variant.h"
 
@@ -70,6 +71,9 @@ class Event {
 
   // RaiseEvent with variables the handlers may change.
   void Raise(Args&... args) {
+    // A handler may unload the form that holds this event's object; it lives on until the
+    // outermost engine call returns.
+    EngineCallScope scope;
     if (EventObserver* observer = GetEventObserver()) {
       const vb::Variant values[] = {vb::Variant(), vb::Variant(args)...};
       observer->EventRaised(source_, name_, std::span<const vb::Variant>(values).subspan(1));

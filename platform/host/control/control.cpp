@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/host/form/form.h"
+#include "platform/host/services/release_later.h"
 #include "platform/vb/error.h"
 #include "platform/vb/units.h"
 
@@ -326,6 +327,8 @@ void Container::DestroyChildren() {
     c->Destroy();
     // Dead controls the program still holds keep no pointer to a container that may go.
     c->AttachTo(nullptr, nullptr);
+    // Their code may still be running (an event procedure that unloaded the form).
+    ReleaseLater(c);
   }
 }
 

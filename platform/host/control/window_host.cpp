@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "platform/host/services/release_later.h"
 #include "platform/win/desktop.h"
 #include "platform/win/procedures.h"
 
@@ -26,6 +27,7 @@ std::unordered_map<win32::HWND, Entry>& Hosts() {
 
 win32::LRESULT EngineProcedure(win32::HWND hwnd, win32::UINT msg, win32::WPARAM wparam,
                                win32::LPARAM lparam) {
+  EngineCallScope scope;
   if (WindowHost* host = WindowHost::FromWindow(hwnd))
     return host->WindowMessage(msg, wparam, lparam);
   return win32::DefWindowProcA(hwnd, msg, wparam, lparam);

@@ -1,5 +1,6 @@
 #include "platform/host/services/errors.h"
 
+#include "platform/host/services/release_later.h"
 #include "platform/vb/error.h"
 #include "platform/win/desktop.h"
 
@@ -23,6 +24,7 @@ void SetErrorSink(ErrorSink* sink) {
 
 bool Dispatch(const Object* owner, std::string_view procedure,
               const std::function<void()>& handler) {
+  EngineCallScope scope;
   try {
     handler();
     return true;

@@ -92,10 +92,12 @@ class FakeEngine : public Engine {
                        (context_.design_mode ? " at design time" : " at run time"));
     return Reply::Ok();
   }
+  Reply Unload(const std::string&) override { return Reply::Ok(); }
   std::optional<std::string> OwnerPath(HWND hwnd) override {
     if (hwnd == form_) return "Form1";
     return std::nullopt;
   }
+  void Listen(EventListener) override {}
 
  private:
   EngineContext context_;
@@ -334,8 +336,11 @@ TEST(ScenarioRun, ShotsMakeTheirFolderAndAFailedShotFailsTheRun) {
   std::filesystem::remove_all(dir);
 }
 
-TEST(ScenarioRun, TheShippedExampleScriptsRunAndTheirExpectsHold) {
-  std::filesystem::path examples = QUORIN_RUN_EXAMPLES;
+// The driver's examples and the demo application with its tour and gallery.
+class ShippedScripts : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ShippedScripts, RunAndTheirExpectsHold) {
+  std::filesystem::path examples = GetParam();
   std::filesystem::path work = std::filesystem::temp_directory_path() /
                                ("quorin-run-examples-" + std::to_string(::getpid()));
   std::filesystem::create_directories(work);
@@ -347,7 +352,7 @@ TEST(ScenarioRun, TheShippedExampleScriptsRunAndTheirExpectsHold) {
     ++scripts;
     std::ifstream in(entry.path(), std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ScriptParse parsed = ParseScript(text, entry.path().filename().string());
+    ScriptParse parsed = ParseScript(text, entry.path().string());
     ASSERT_TRUE(parsed.ok()) << parsed.errors[0];
     // A script with a form file of the same name runs with it, on the real engine; a line
     // "# forms: a.frm b.frm" names the forms of a script that needs others or several.
@@ -375,6 +380,9 @@ TEST(ScenarioRun, TheShippedExampleScriptsRunAndTheirExpectsHold) {
   std::filesystem::remove_all(work);
   EXPECT_GT(scripts, 0) << "no example scripts in " << examples;
 }
+
+INSTANTIATE_TEST_SUITE_P(Folders, ShippedScripts,
+                         ::testing::Values(QUORIN_RUN_EXAMPLES, QUORIN_DEMO));
 
 }  // namespace
 }  // namespace scenario

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "apps/quorin-run/script_parser.h"
 
 namespace scenario {
@@ -54,6 +56,24 @@ TEST(ScriptParser, EachCommandReadsItsArguments) {
       {"propertypages Form1.XPTabstrip1", "propertypages Form1.XPTabstrip1"},
       {"place Form1 QuorinSkinForVB6.VistaButton VistaButton1 120 480 1695 915",
        "place Form1 QuorinSkinForVB6.VistaButton VistaButton1 120 480 1695 915"},
+      {"unload Form2", "unload Form2"},
+      {"add Form1.Bar1.Value 5", "add Form1.Bar1.Value 5"},
+      {"add Form1.Bar1.Value -3 0 100", "add Form1.Bar1.Value -3 0 100"},
+      {"snap 10 20 30 40 \"Vista hover\"", "snap 10 20 30 40 \"Vista hover\""},
+      {"row \"Glossy buttons\"", "row \"Glossy buttons\""},
+      {"sheet out/gallery.png", "sheet out/gallery.png"},
+      {"on Form1.Command1.Click unload Form1", "on Form1.Command1.Click unload Form1"},
+      {"on Form1.Tray1.MouseUp(2,*) call Form1.PopupMenu Form1.mnuTray",
+       "on Form1.Tray1.MouseUp(2,*) call Form1.PopupMenu Object(Form1.mnuTray)"},
+      {"on Form1.Skin1.LbMenu(2).Click() set Form1.Caption \"a b\"",
+       "on Form1.Skin1.LbMenu(2).Click() set Form1.Caption String(\"a b\")"},
+      {"on Form1.T.Change(\"x,y\",&HFF) get Form1.T.Text",
+       "on Form1.T.Change(\"x,y\",255) get Form1.T.Text"},
+      {"on Form1.Tabs.TabPressed when Form1.Tabs.SelectedTab = 2 set Form1.Page2.Visible True",
+       "on Form1.Tabs.TabPressed when Form1.Tabs.SelectedTab = 2 set Form1.Page2.Visible "
+       "Boolean(True)"},
+      {"on Form1.Tabs.TabPressed when Form1.Tabs.Caption <> \"x\" add Form1.N.Value 1",
+       "on Form1.Tabs.TabPressed when Form1.Tabs.Caption <> \"x\" add Form1.N.Value 1"},
   };
   for (const LineCase& c : cases) {
     ScriptParse parsed = ParseScript(c.line, "t.txt");
@@ -112,6 +132,35 @@ TEST(ScriptParser, ABadLineIsReportedWithFileLineAndReason) {
       {"place Form1 A.B C 1 2 -3 4",
        "bad width \"-3\": expected a whole number from 0 to 10000000"},
       {"place Form1 A.B C 1 2 3", "expected \"place FORM CLASS NAME LEFT TOP WIDTH HEIGHT\""},
+      {"unload Form1.Text1", "bad form name \"Form1.Text1\": expected a name such as Form1"},
+      {"add Form1.N.Value 1 10 5", "the minimum 10 is above the maximum 5"},
+      {"add Form1.N.Value 1 0", "expected \"add PATH NUMBER [MIN MAX]\""},
+      {"add Form1.N.Value x",
+       "bad number \"x\": expected a whole number from -2147483648 to "
+       "2147483647"},
+      {"snap 0 0 0 10 \"a\"", "bad width \"0\": expected a whole number from 1 to 4096"},
+      {"snap 1200 0 100 10 \"a\"", "snap 1200 0 100 10 is outside the 1280x1024 screen"},
+      {"row Buttons", "expected text in quotes, as in row \"TITLE\""},
+      {"on Form1.Click",
+       "expected \"on OBJECT.EVENT[(ARGUMENTS)] [when PATH =|<> VALUE] "
+       "COMMAND ...\""},
+      {"on Click show Form1",
+       "bad event \"Click\": expected an object's path and the event, "
+       "as in Form1.XPTabstrip1.TabPressed"},
+      {"on Form1.Click wait 10", "on runs show, set, get, call, unload, add or inspect, not wait"},
+      {"on Form1.Click on Form1.Load show Form1",
+       "on runs show, set, get, call, unload, add or inspect, not on"},
+      {"on Form1.Click jump", "unknown command \"jump\""},
+      {"on Form1.Click set Form1.Caption", "expected \"set PATH VALUE\""},
+      {"on Form1.X.MouseUp(2,?) show Form1",
+       "bad event arguments in \"Form1.X.MouseUp(2,?)\": expected values or * separated by "
+       "commas, as in MouseUp(2,*)"},
+      {"on Form1.Click when Form1.N = Form1 show Form1",
+       "bad value \"Form1\" after when: expected a number, a string, True or False"},
+      {"on Form1.Click when Form1.N == 1 show Form1",
+       "expected = or <> after when Form1.N, got \"==\""},
+      {"include", "expected \"include FILE\""},
+      {"include nowhere/none.txt", "cannot read the included file nowhere/none.txt"},
   };
   for (const LineCase& c : cases) {
     ScriptParse parsed = ParseScript(c.line, "t.txt");
@@ -162,6 +211,38 @@ TEST(ScriptParser, TheDesktopIsDescribedBeforeAnythingElseAndOnlyOnce) {
     ASSERT_EQ(parsed.errors.size(), 1u) << c.line;
     EXPECT_EQ(parsed.errors[0], c.expected);
   }
+}
+
+// An included file's lines take its place, with their own file and line in errors; names are
+// relative to the including file's folder.
+TEST(ScriptParser, IncludedFilesAreReadInPlace) {
+  std::map<std::string, std::string> files = {
+      {"demo/code.txt", "on Form1.Go.Click show Form2\nshow Form1\n"},
+      {"demo/bad.txt", "windows\nbogus\n"},
+      {"demo/self.txt", "include self.txt\n"},
+      {"demo/screen.txt", "screen 640 480 15\n"},
+  };
+  FileReader read = [&](const std::string& name) -> std::optional<std::string> {
+    auto it = files.find(name);
+    if (it == files.end()) return std::nullopt;
+    return it->second;
+  };
+  ScriptParse parsed = ParseScript("include code.txt\nwindows\n", "demo/tour.txt", read);
+  ASSERT_TRUE(parsed.ok()) << parsed.errors[0];
+  ASSERT_EQ(parsed.script.actions.size(), 3u);
+  EXPECT_EQ(Describe(parsed.script.actions[0]), "on Form1.Go.Click show Form2");
+  EXPECT_EQ(parsed.script.actions[1].file, "demo/code.txt");
+  EXPECT_EQ(parsed.script.actions[2].line, 2);
+
+  parsed = ParseScript("include \"bad.txt\"\n", "demo/t.txt", read);
+  EXPECT_EQ(parsed.errors, (std::vector<std::string>{"demo/bad.txt:2: unknown command \"bogus\""}));
+  parsed = ParseScript("include self.txt\n", "demo/t.txt", read);
+  ASSERT_EQ(parsed.errors.size(), 1u);
+  EXPECT_NE(parsed.errors[0].find("includes nest deeper than 8"), std::string::npos);
+  // The desktop's settings may come from an included file, before anything else.
+  parsed = ParseScript("include screen.txt\npixel 639 479\n", "demo/t.txt", read);
+  ASSERT_TRUE(parsed.ok()) << parsed.errors[0];
+  EXPECT_EQ(parsed.script.settings.width, 640);
 }
 
 }  // namespace
