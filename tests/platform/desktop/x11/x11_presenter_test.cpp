@@ -143,7 +143,7 @@ class MailRun {
           robot.Wait(static_cast<std::uint64_t>(g.x));
           break;
         case Gesture::kCheck:
-          robot.Wait(300);  // the wall clock: hover timers and paints settle
+          robot.Wait(500);  // the wall clock: hover timers and paints settle
           robot.Do("check", [this] { steps.push_back(Record()); });
           break;
       }
