@@ -112,7 +112,9 @@ TEST_F(X11Windows, StackingShapeOpacityAndMinimisedFollowThePlatform) {
     unsigned char* data = nullptr;
     XGetWindowProperty(display(), w, opacity, 0, 1, False, XA_CARDINAL, &type, &format, &n, &after,
                        &data);
-    long value = n == 1 ? static_cast<long>(*reinterpret_cast<unsigned long*>(data)) : -1;
+    // Xlib hands 32-bit items over as longs, sign-extended.
+    long value =
+        n == 1 ? static_cast<long>(*reinterpret_cast<unsigned long*>(data) & 0xFFFFFFFFul) : -1;
     if (data) XFree(data);
     return value;
   };
