@@ -59,3 +59,5 @@ echo "wrote out/skin/*.png (the skinned form's looks) and out/mail-looks.log"
 echo "wrote out/tour/*.png (the skinned form in use) and out/mail-tour.log"
 echo "wrote out/options/*.png (option buttons in group frames) and out/options.log"
 echo "wrote out/hello.png (the scenario's screen shot) and out/hello.log (what it observed)"
+# The mail form and the demo as real X windows under Xvfb with a window manager.
+bash scripts/x11-screens.sh

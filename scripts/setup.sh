@@ -9,6 +9,7 @@ packages=(
   libpng-dev libjpeg62-turbo-dev libgif-dev libcairo2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   fonts-liberation fonts-liberation2 fonts-droid-fallback fonts-dejavu-core
+  libx11-dev libxext-dev libxtst-dev xvfb xauth x11-utils openbox
 )
 
 missing=()

@@ -75,6 +75,8 @@ class Engine {
   // The path of the form, control or element that owns the window, for `windows`; nullopt
   // for windows the engine did not make.
   virtual std::optional<std::string> OwnerPath(win32::HWND hwnd) = 0;
+  // The names of the loaded forms, in the order their files were loaded.
+  virtual std::vector<std::string> FormNames() { return {}; }
   // Called for every event the engine logs, after its line and before the object's own
   // handlers run: the path, the event and the arguments as the line prints them.
   virtual void Listen(EventListener listener) = 0;

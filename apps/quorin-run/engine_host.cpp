@@ -290,6 +290,14 @@ class HostEngine : public Engine, public host::EventObserver, public host::Error
     return Reply::Ok();
   }
 
+  std::vector<std::string> FormNames() override {
+    std::vector<std::string> names;
+    for (const Entry& e : forms_) {
+      if (e.loaded.form && e.loaded.form->alive()) names.push_back(e.loaded.form->Name());
+    }
+    return names;
+  }
+
   Reply Unload(const std::string& form) override {
     host::Unload(FormNamed(form));
     return Reply::Ok();

@@ -19,12 +19,14 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: quorin-run FORMFILE... [--script FILE | --script - | -] [--design]\n"
-    "                  [--codepage N]\n"
+    "                  [--codepage N] [--display headless|x11]\n"
     "       quorin-run [--register LIB] [--unregister LIB] [--components]\n"
     "  --script FILE  the script to run ('-' reads it from standard input)\n"
     "  --design       load the forms at design time\n"
     "  --codepage N   the ANSI code page of form files (default 936; 1252 for Western)\n"
-    "Without a script the forms are loaded (and so checked) and nothing else happens.\n"
+    "  --display x11  real windows on $DISPLAY, on the wall clock, with its mouse and keyboard\n"
+    "Without a script the forms are loaded (and so checked) and nothing else happens; with\n"
+    "--display x11 the first form is shown and the program runs until its windows close.\n"
     "  --register LIB    registers the control library's classes in the component registry\n"
     "  --unregister LIB  removes them\n"
     "  --components      lists the registered classes\n";
@@ -53,6 +55,13 @@ int main(int argc, char** argv) {
                           argv[++i]});
     } else if (arg == "--components") {
       registry.push_back({scenario::RegistryAction::kList, {}});
+    } else if (arg == "--display") {
+      if (i + 1 >= argc) return Usage("--display needs headless or x11");
+      options.display = argv[++i];
+      if (options.display == "headless") options.display.clear();
+      if (!options.display.empty() && options.display != "x11") {
+        return Usage("unknown display " + options.display + " (headless or x11)");
+      }
     } else if (arg == "--design") {
       options.design_mode = true;
     } else if (arg == "--codepage") {

@@ -11,8 +11,12 @@
 #include "apps/quorin-run/event_handlers.h"
 #include "apps/quorin-run/window_listing.h"
 #include "platform/desktop/headless_desktop.h"
+#ifdef QUORIN_HAVE_X11
+#include "platform/desktop/x11/x11_presenter.h"
+#endif
 #include "platform/vb/error.h"
 #include "platform/win/shell.h"
+#include "platform/win/window_manager.h"
 
 namespace scenario {
 
@@ -422,7 +426,32 @@ int RunScenario(const Script& script, const RunOptions& options, std::ostream& o
   bool has_expect = std::any_of(script.actions.begin(), script.actions.end(),
                                 [](const Action& a) { return a.command == Command::kExpect; });
   Output output(out, has_expect);
-  ScenarioDesktop desktop(script.settings, output);
+  win::DesktopSettings settings = script.settings;
+#ifdef QUORIN_HAVE_X11
+  std::unique_ptr<desktop::x11::X11Presenter> presenter;
+  if (options.display == "x11") {
+    std::string error;
+    presenter = desktop::x11::X11Presenter::Open(nullptr, &error);
+    if (!presenter) {
+      err << "quorin-run: " << error << '\n';
+      return kExitBadInput;
+    }
+    settings = presenter->Fit(settings);
+  }
+#else
+  if (options.display == "x11") {
+    err << "quorin-run: this build has no X11 presenter (install libx11-dev and libxext-dev)\n";
+    return kExitBadInput;
+  }
+#endif
+  if (!options.display.empty() && options.display != "x11") {
+    err << "quorin-run: unknown display " << options.display << " (headless or x11)\n";
+    return kExitBadInput;
+  }
+  ScenarioDesktop desktop(settings, output);
+#ifdef QUORIN_HAVE_X11
+  if (presenter) presenter->Attach(desktop);
+#endif
   EngineContext context{desktop, output, options.design_mode};
   std::unique_ptr<Engine> engine = factory ? factory(context) : MakeUnavailableEngine();
   if (!engine) engine = MakeUnavailableEngine();
@@ -438,10 +467,36 @@ int RunScenario(const Script& script, const RunOptions& options, std::ostream& o
       [&run](const std::string& path, const std::string& event,
              const std::vector<std::string>& arguments) { run.OnEvent(path, event, arguments); });
   run.Schedule();
+#ifdef QUORIN_HAVE_X11
+  if (presenter) {
+    // A script that shows nothing: the first form starts the program, as it would on its own.
+    bool shows = std::any_of(script.actions.begin(), script.actions.end(),
+                             [](const Action& a) { return a.command == Command::kShow; });
+    std::vector<std::string> names = engine->FormNames();
+    if (!shows && !names.empty()) {
+      desktop.robot().Do("show " + names[0],
+                         [&engine, name = names[0]] { engine->Show(name, false); });
+    }
+    // Real windows stay for a person to use until the last form window has closed (or its
+    // icon has left the notification area), also after the script has run out.
+    presenter->set_live([&desktop, &engine] {
+      win::Desktop& d = desktop.desktop();
+      if (!d.shell().icons().empty()) return true;
+      for (win32::HWND h : d.windows().top_level()) {
+        win::Window* window = d.windows().Find(h);
+        if (window && window->visible() && engine->OwnerPath(h)) return true;
+      }
+      return false;
+    });
+  }
+#endif
   desktop.Run();
   int status = run.Finish();
   engine->Listen({});
   engine.reset();  // forms go before the desktop they live on
+#ifdef QUORIN_HAVE_X11
+  if (presenter) presenter->Detach();
+#endif
   return status;
 }
 

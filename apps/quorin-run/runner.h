@@ -28,6 +28,9 @@ class Output : public LineSink {
 struct RunOptions {
   std::vector<std::string> form_files;
   bool design_mode = false;
+  // Where the windows are shown: "" on the headless desktop, "x11" as real windows on
+  // $DISPLAY with the wall clock and the display's input.
+  std::string display;
 };
 
 // Exit statuses of the driver.

@@ -84,6 +84,14 @@ void DrawTree(win::WindowManager& windows, win::Window& window, POINT origin,
 
 }  // namespace
 
+void RenderWindow(win::Desktop& desktop, win::Window& window, const gfx::Region& clip,
+                  gfx::Bitmap& target) {
+  gfx::Region area = Shape(window, {0, 0});
+  area.Intersect(clip);
+  area.Intersect(gfx::Region(0, 0, target.width(), target.height()));
+  DrawTree(desktop.windows(), window, {0, 0}, area, target.image());
+}
+
 Compositor::Compositor(int width, int height)
     : screen_(std::make_unique<gfx::Bitmap>(width, height, 0xFF000000u)) {
   DamageAll();
@@ -152,8 +160,7 @@ void Compositor::ComposeArea(win::Desktop& desktop, const gfx::Region& area) {
     // A layered window is put together with its children first, then blended as one; its
     // colour-key pixels become clear.
     gfx::Bitmap scratch(window.width(), window.height(), 0xFF000000u);
-    DrawTree(windows, window, {0, 0}, gfx::Region(0, 0, window.width(), window.height()),
-             scratch.image());
+    RenderWindow(desktop, window, gfx::Region(0, 0, window.width(), window.height()), scratch);
     if (window.has_color_key) {
       gfx::Argb key = gfx::ArgbFromColorref(window.color_key);
       for (int y = 0; y < scratch.height(); ++y) {

@@ -9,6 +9,12 @@
 
 namespace desktop {
 
+// Draws a top-level window with its children onto `target` with the window's top-left corner
+// at (0, 0), within `clip` (window coordinates) and the window's shape, unblended: what a
+// presenter that shows each window on its own puts in it, and what the compositor blends.
+void RenderWindow(win::Desktop& desktop, win::Window& window, const gfx::Region& clip,
+                  gfx::Bitmap& target);
+
 // Renders the screen: the desktop window's wallpaper, the top-level windows in z-order with
 // their children, regions and layered opacity, and the cursor. It keeps the last screen
 // and recomposes only the parts reported damaged.

@@ -1,5 +1,6 @@
 #include "platform/win/desktop.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/vb/units.h"
@@ -55,8 +56,21 @@ void Desktop::SetDriver(DesktopDriver* driver) {
   driver_->AdvanceClock(now);
 }
 
+win32::RECT Desktop::ShellArea() const {
+  win32::RECT screen = ScreenRect();
+  if (!settings_.outside_work_area) return screen;
+  win32::RECT area = *settings_.outside_work_area;
+  area.left = std::clamp(area.left, screen.left, screen.right);
+  area.right = std::clamp(area.right, area.left, screen.right);
+  area.top = std::clamp(area.top, screen.top, screen.bottom);
+  area.bottom = std::clamp(area.bottom, area.top, screen.bottom);
+  // An outside desktop that leaves nothing is not believed.
+  if (area.right - area.left < 100 || area.bottom - area.top < 100) return screen;
+  return area;
+}
+
 win32::RECT Desktop::WorkArea() const {
-  win32::RECT work = ScreenRect();
+  win32::RECT work = ShellArea();
   if (!settings_.taskbar) return work;
   int size = settings_.taskbar_size;
   switch (settings_.taskbar_edge) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct DesktopSettings {
   TaskbarEdge taskbar_edge = TaskbarEdge::kBottom;
   int taskbar_size = 40;
   bool taskbar = true;
+  // The part of the screen an outside desktop leaves to the platform (its own panels
+  // excluded); the taskbar docks inside it. Unset: the whole screen.
+  std::optional<win32::RECT> outside_work_area = std::nullopt;
   std::string computer_name = "QUORIN-PC";
 };
 
@@ -52,8 +56,10 @@ class Desktop {
   // Attaches a driver (not owned); null goes back to the built-in virtual clock.
   void SetDriver(DesktopDriver* driver);
 
-  // The screen minus the taskbar.
+  // The screen, or what an outside desktop leaves of it, minus the taskbar.
   win32::RECT WorkArea() const;
+  // The screen, or what an outside desktop leaves of it: where the taskbar docks.
+  win32::RECT ShellArea() const;
   win32::RECT ScreenRect() const { return {0, 0, settings_.width, settings_.height}; }
 
   void Log(const std::string& line);

@@ -89,19 +89,19 @@ void Shell::Start() {
 }
 
 RECT Shell::DockedRect() const {
-  RECT screen = desktop_.ScreenRect();
+  RECT area = desktop_.ShellArea();
   int size = desktop_.settings().taskbar_size;
   switch (desktop_.settings().taskbar_edge) {
     case TaskbarEdge::kTop:
-      return {0, 0, screen.right, size};
+      return {area.left, area.top, area.right, area.top + size};
     case TaskbarEdge::kLeft:
-      return {0, 0, size, screen.bottom};
+      return {area.left, area.top, area.left + size, area.bottom};
     case TaskbarEdge::kRight:
-      return {screen.right - size, 0, screen.right, screen.bottom};
+      return {area.right - size, area.top, area.right, area.bottom};
     case TaskbarEdge::kBottom:
       break;
   }
-  return {0, screen.bottom - size, screen.right, screen.bottom};
+  return {area.left, area.bottom - size, area.right, area.bottom};
 }
 
 std::vector<HWND> Shell::ButtonWindows() {
