@@ -75,16 +75,23 @@ void BM_DemoHoverCloseButton(benchmark::State& state) {
   headless.Run();
   headless.Screen();
   std::vector<double> samples;
-  double damaged = 0;
-  // One face change: the move, the timers it starts or stops, the repaint and the composition.
+  double area = 0;
+  std::int64_t repainted = 0;
+  // One face change: the move, the poll of the button's 10 ms timer, the repaint and the
+  // composition of what changed.
   auto step = [&](int x, int y) {
-    robot.MoveTo(x, y).Wait(40);
+    robot.MoveTo(x, y).Wait(10);
     const double start = ThreadSeconds();
     headless.Run();
     headless.Screen();
     samples.push_back(ThreadSeconds() - start);
-    const win32::RECT b = headless.compositor().last_composed().bounds();
-    damaged = std::max<double>(damaged, double(b.right - b.left) * (b.bottom - b.top));
+    const gfx::Region& composed = headless.compositor().last_composed();
+    if (composed.contains(on_x, on_y)) ++repainted;
+    double pixels = 0;
+    for (const win32::RECT& r : composed.rects()) {
+      pixels += double(r.right - r.left) * (r.bottom - r.top);
+    }
+    area = std::max(area, pixels);
   };
   for (auto _ : state) {
     step(on_x, on_y);
@@ -94,7 +101,9 @@ void BM_DemoHoverCloseButton(benchmark::State& state) {
   const double full = FullRedrawSeconds(demo, 200);
   state.counters["face_us"] = face * 1e6;
   state.counters["full_us"] = full * 1e6;
-  state.counters["damaged_px"] = damaged;
+  state.counters["composed_px"] = area;
+  // Every step should change the face: the share of steps that recomposed the button.
+  state.counters["face_changed"] = double(repainted) / double(samples.size());
   state.counters["share_of_full"] = face / full;
 }
 BENCHMARK(BM_DemoHoverCloseButton)->Unit(benchmark::kMicrosecond);

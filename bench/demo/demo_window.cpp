@@ -79,7 +79,9 @@ win32::RECT DemoWindow::rect() const {
 
 namespace {
 
+// A hidden window and its children have nothing on the screen to redraw.
 void InvalidateTree(win::WindowManager& windows, win::Window& window) {
+  if (!window.visible()) return;
   windows.Invalidate(window, nullptr, true);
   windows.InvalidateFrame(window);
   for (win32::HWND child : window.children) {

@@ -29,8 +29,7 @@ QApplication& App() {
 
 // The peer shown offscreen, laid out and rendered once (which loads its pictures).
 struct Peer {
-  Peer() : window(qtpeer::MakePeerWindow(QUORIN_ARTWORK_DIR)) {
-    App();
+  Peer() : window((App(), qtpeer::MakePeerWindow(QUORIN_ARTWORK_DIR))) {
     window->ensurePolished();
     window->show();
     window->render(&image);
