@@ -20,7 +20,7 @@ launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORIN_TESTS=OFF \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORIN_TESTS=OFF -DQUORIN_WERROR=ON \
   -DQUORIN_BENCH=ON "${launcher[@]}" >/dev/null
 programs=(gfx_bench win_bench controls_bench tabstrip_bench demo_redraw_bench demo_load_bench
   qt_peer_bench)

@@ -51,7 +51,9 @@ void BM_DemoLoadFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_DemoLoadFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(25);
 
 // Form1 loaded and shown `kForms` times over: the heap growth of each. "share" is the median
-// growth of a further form over the growth of the first.
+// growth of a further form over the growth of the first; "surfaces_kb" is what of each
+// form's growth its window surfaces (one bitmap per window) take, and "share_without_surfaces"
+// the share once they are left out of both.
 void BM_DemoFormMemory(benchmark::State& state) {
   constexpr int kForms = 6;
   benchdemo::RegisterClasses();
@@ -59,6 +61,7 @@ void BM_DemoFormMemory(benchmark::State& state) {
     desktop::HeadlessDesktop headless;
     std::vector<std::shared_ptr<VB::Form>> forms;
     std::vector<double> growth;
+    double surfaces = 0;
     for (int i = 0; i < kForms; ++i) {
       const double before = HeapBytes();
       forms.push_back(host::formio::LoadFormFile(DemoFile("demo.frm")).form);
@@ -66,6 +69,7 @@ void BM_DemoFormMemory(benchmark::State& state) {
       headless.Run();
       headless.Screen();
       growth.push_back(HeapBytes() - before);
+      surfaces = benchdemo::SurfaceBytes(headless, forms.back()->hWnd());
     }
     const double first = growth.front();
     std::vector<double> further(growth.begin() + 1, growth.end());
@@ -73,6 +77,8 @@ void BM_DemoFormMemory(benchmark::State& state) {
     state.counters["first_kb"] = first / 1024;
     state.counters["further_kb"] = each / 1024;
     state.counters["share"] = each / first;
+    state.counters["surfaces_kb"] = surfaces / 1024;
+    state.counters["share_without_surfaces"] = (each - surfaces) / (first - surfaces);
     for (auto& form : forms) host::Unload(*form);
   }
 }

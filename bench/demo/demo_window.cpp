@@ -89,7 +89,21 @@ void InvalidateTree(win::WindowManager& windows, win::Window& window) {
   }
 }
 
+double TreeSurfaceBytes(win::WindowManager& windows, const win::Window& window) {
+  double bytes = window.surface ? 4.0 * window.surface->width() * window.surface->height() : 0;
+  for (win32::HWND child : window.children) {
+    if (const win::Window* w = windows.Find(child)) bytes += TreeSurfaceBytes(windows, *w);
+  }
+  return bytes;
+}
+
 }  // namespace
+
+double SurfaceBytes(desktop::HeadlessDesktop& headless, win32::HWND hwnd) {
+  win::WindowManager& windows = headless.desktop().windows();
+  const win::Window* window = windows.Find(hwnd);
+  return window ? TreeSurfaceBytes(windows, *window) : 0;
+}
 
 void DemoWindow::FullRedraw() {
   win::WindowManager& windows = headless_.desktop().windows();

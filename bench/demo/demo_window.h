@@ -22,6 +22,9 @@ double MemcpySeconds(std::size_t bytes);
 // The median of `samples` (sorted in place).
 double Median(std::vector<double>& samples);
 
+// Bytes of the window surfaces of `hwnd` and every window below it.
+double SurfaceBytes(desktop::HeadlessDesktop& headless, win32::HWND hwnd);
+
 // The engine's and the library's classes, registered once.
 void RegisterClasses();
 // apps/demo/<name> of the source tree.

@@ -66,7 +66,7 @@ std::unique_ptr<QWidget> MakePeerWindow(const QString& artwork) {
   auto* middle = Piece(title, theme + "Image1_0.png", 0, 30);
   auto* middle_row = new QHBoxLayout(middle);
   middle_row->setContentsMargins(4, 0, 4, 0);
-  auto* caption = new QLabel("Quorin Demo", middle);
+  auto* caption = new QLabel("Quorin Skin Demo", middle);
   caption->setStyleSheet("border-image: none; color: white; font: bold 10pt Arial;");
   middle_row->addWidget(caption);
   middle_row->addStretch();
