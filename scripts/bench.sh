@@ -72,9 +72,9 @@ redraw_x=$(get demo_redraw_bench BM_DemoFullRedraw_median x_memcpy)
 check "Full redraw 800x600 / memcpy of its bytes" "$redraw_x" "<= 8x" "v <= 8" "%.2fx"
 hover=$(pct "$(get demo_redraw_bench BM_DemoHoverCloseButton_median share_of_full)")
 check "Hover repaint of the close button / full redraw" "$hover" "<= 1 %" "v <= 1" "%.2f %%"
-cold=$(for i in 1 2 3 4 5; do get "load$i" BM_DemoLoadFirstFrame cold_ms; done | median)
+cold=$(for i in 1 2 3 4 5; do get "load$i" BM_DemoLoadFirstFrame/iterations:25 cold_ms; done | median)
 check "Load demo forms + first frame (process cold)" "$cold" "<= 30 ms" "v <= 30" "%.2f ms"
-share=$(pct "$(get memory BM_DemoFormMemory share)")
+share=$(pct "$(get memory BM_DemoFormMemory/iterations:1 share)")
 check "Memory of a further identical skinned form / first" "$share" "<= 10 %" "v <= 10" "%.1f %%"
 vs_qt=$(get qt_peer_bench BM_OursOverQt_median ours_over_qt)
 check "Our full redraw / Qt Widgets peer (same run)" "$vs_qt" "<= 0.5x" "v <= 0.5" "%.2fx"
@@ -83,11 +83,14 @@ info() { row "  $1" "$2" "" ""; }
 info "full redraw, median" "$(printf '%.0f us' "$(get demo_redraw_bench BM_DemoFullRedraw_median redraw_us)")"
 info "memcpy 800x600x4, median" "$(printf '%.0f us' "$(get demo_redraw_bench BM_DemoFullRedraw_median memcpy_us)")"
 info "hover: one face change" "$(printf '%.1f us' "$(get demo_redraw_bench BM_DemoHoverCloseButton_median face_us)")"
-info "hover: largest area composed" "$(printf '%.0f px' "$(get demo_redraw_bench BM_DemoHoverCloseButton_median damaged_px)")"
-warm=$(for i in 1 2 3 4 5; do get "load$i" BM_DemoLoadFirstFrame warm_ms; done | median)
+info "hover: largest area composed" "$(printf '%.0f px' "$(get demo_redraw_bench BM_DemoHoverCloseButton_median composed_px)")"
+warm=$(for i in 1 2 3 4 5; do get "load$i" BM_DemoLoadFirstFrame/iterations:25 warm_ms; done | median)
 info "load + first frame, artwork decoded" "$(printf '%.2f ms' "$warm")"
-info "memory: first form" "$(printf '%.0f KiB' "$(get memory BM_DemoFormMemory first_kb)")"
-info "memory: each further form" "$(printf '%.0f KiB' "$(get memory BM_DemoFormMemory further_kb)")"
+info "memory: first form" "$(printf '%.0f KiB' "$(get memory BM_DemoFormMemory/iterations:1 first_kb)")"
+info "memory: each further form" "$(printf '%.0f KiB' "$(get memory BM_DemoFormMemory/iterations:1 further_kb)")"
+info "memory: its window surfaces" "$(printf '%.0f KiB' "$(get memory BM_DemoFormMemory/iterations:1 surfaces_kb)")"
+info "memory: further / first, surfaces left out" "$(pct "$(get memory BM_DemoFormMemory/iterations:1 share_without_surfaces)") %"
+info "hover: steps that changed the face" "$(pct "$(get demo_redraw_bench BM_DemoHoverCloseButton_median face_changed)") %"
 info "Qt peer render, median" "$(printf '%.0f us' "$(get qt_peer_bench BM_OursOverQt_median qt_us)")"
 info "ours in the same run" "$(printf '%.0f us' "$(get qt_peer_bench BM_OursOverQt_median ours_us)")"
 info "Qt peer / memcpy" "$(printf '%.2fx' "$(get qt_peer_bench BM_QtPeerFullRedraw_median x_memcpy)")"
