@@ -68,9 +68,12 @@ void CommandButton::Refresh() {
 }
 
 void CommandButton::ShowPointerFace(bool over) {
-  // No holder for this theme: the face stays as it was.
-  host::Skipping(
-      [&] { PicMain->Picture(FaceFor(over && pressed_ != 1 ? Look::kHover : Look::kPressed)); });
+  // No holder for this theme: the face stays as it was. The timer polls every 10 ms; a face
+  // already shown is not set (and repainted) again.
+  host::Skipping([&] {
+    vb::PictureRef face = FaceFor(over && pressed_ != 1 ? Look::kHover : Look::kPressed);
+    if (face != PicMain->Picture()) PicMain->Picture(std::move(face));
+  });
 }
 
 bool CommandButton::IsCursorOver(std::int32_t hwnd) const {

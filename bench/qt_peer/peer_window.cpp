@@ -24,9 +24,9 @@ QWidget* Piece(QWidget* parent, const QString& file, int width, int height) {
   return w;
 }
 
-QPushButton* CaptionButton(QWidget* parent, const QString& file) {
+QPushButton* CaptionButton(QWidget* parent, const QString& file, int width) {
   auto* b = new QPushButton(parent);
-  b->setFixedSize(26, 18);
+  b->setFixedSize(width, 18);
   b->setStyleSheet("QPushButton { border-image: url(" + file + "); border: 0; }");
   return b;
 }
@@ -66,12 +66,13 @@ std::unique_ptr<QWidget> MakePeerWindow(const QString& artwork) {
   auto* middle = Piece(title, theme + "Image1_0.png", 0, 30);
   auto* middle_row = new QHBoxLayout(middle);
   middle_row->setContentsMargins(4, 0, 4, 0);
-  auto* caption = new QLabel("Quorin Demo", middle);
+  auto* caption = new QLabel("Quorin Skin Demo", middle);
   caption->setStyleSheet("border-image: none; color: white; font: bold 10pt Arial;");
   middle_row->addWidget(caption);
   middle_row->addStretch();
   for (const char* face : {"CbMin_0", "CbMax_0", "CbClose_0"}) {
-    middle_row->addWidget(CaptionButton(middle, artwork + "/skin_parts/" + face + ".png"));
+    const int width = QString(face).startsWith("CbClose") ? 42 : 26;
+    middle_row->addWidget(CaptionButton(middle, artwork + "/skin_parts/" + face + ".png", width));
   }
   title_row->addWidget(middle, 1);
   title_row->addWidget(Piece(title, theme + "Image3_0.png", 11, 30));

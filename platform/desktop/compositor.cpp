@@ -1,6 +1,7 @@
 #include "platform/desktop/compositor.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/desktop/cursor_shapes.h"
 #include "platform/win/input_state.h"
@@ -60,26 +61,42 @@ void DrawSurface(const win::Window& window, POINT origin, const gfx::Region& cli
   pixman_image_set_clip_region32(target, nullptr);
 }
 
-// Copies a window and its children onto `target`, within `clip` (target coordinates).
+// Copies a window and its children onto `target`, within `clip` (target coordinates). The
+// window's own pixels go only where no child covers them: children's surfaces are opaque.
 void DrawTree(win::WindowManager& windows, win::Window& window, POINT origin,
               const gfx::Region& clip, pixman_image_t* target) {
   if (clip.empty() || !window.surface) return;
-  DrawSurface(window, origin, clip, target);
-  if (window.children.empty()) return;
+  if (window.children.empty()) {
+    DrawSurface(window, origin, clip, target);
+    return;
+  }
   RECT client = windows.ClientInWindow(window);
   POINT client_origin{origin.x + client.left, origin.y + client.top};
   gfx::Region client_clip = clip;
   client_clip.Intersect(gfx::Region(client_origin.x, client_origin.y,
                                     client_origin.x + client.right - client.left,
                                     client_origin.y + client.bottom - client.top));
+  struct Child {
+    win::Window* window;
+    POINT origin;
+    gfx::Region clip;
+  };
+  std::vector<Child> children;
+  gfx::Region own = clip;
   for (auto it = window.children.rbegin(); it != window.children.rend(); ++it) {
     win::Window* child = windows.Find(*it);
-    if (!child || !child->visible()) continue;
+    if (!child || !child->visible() || !child->surface) continue;
     POINT child_origin{client_origin.x + child->rect.left, client_origin.y + child->rect.top};
     gfx::Region child_clip = Shape(*child, child_origin);
     child_clip.Intersect(client_clip);
-    DrawTree(windows, *child, child_origin, child_clip, target);
+    if (child_clip.empty()) continue;
+    if (child->surface->width() >= child->width() && child->surface->height() >= child->height()) {
+      own.Subtract(child_clip);
+    }
+    children.push_back({child, child_origin, std::move(child_clip)});
   }
+  DrawSurface(window, origin, own, target);
+  for (Child& child : children) DrawTree(windows, *child.window, child.origin, child.clip, target);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/win/event_loop.h"
 
 #include <algorithm>
+#include <set>
 
 #include "platform/win/internal.h"
 
@@ -18,22 +19,32 @@ void EventLoop::RemoveMessagesFor(HWND hwnd) {
 
 bool EventLoop::PeekPaint(MSG* msg) {
   WindowManager& windows = desktop_.windows();
-  std::vector<HWND> pending(windows.paint_pending().begin(), windows.paint_pending().end());
-  for (HWND h : pending) {
+  std::set<HWND>& pending = windows.paint_pending();
+  // Walked in place (hidden windows may wait here for long): after a message is sent the
+  // walk picks up after the window it was sent to.
+  for (auto it = pending.begin(); it != pending.end();) {
+    const HWND h = *it;
     Window* w = windows.Find(h);
     if (!w) {
-      windows.paint_pending().erase(h);
+      it = pending.erase(it);
       continue;
     }
-    if (!windows.ShownOnScreen(*w)) continue;
+    if (!windows.ShownOnScreen(*w)) {
+      ++it;
+      continue;
+    }
     if (w->frame_dirty) {
       SendMessageA(h, WM_NCPAINT, 1, 0);
       w = windows.Find(h);
-      if (!w) continue;
+      if (!w) {
+        it = pending.upper_bound(h);
+        continue;
+      }
       w->frame_dirty = false;
     }
     if (w->update.empty()) {
-      windows.paint_pending().erase(h);
+      pending.erase(h);
+      it = pending.upper_bound(h);
       continue;
     }
     *msg = MSG{};

@@ -127,10 +127,15 @@ namespace win {
 
 void PaintPendingWindows() {
   WindowManager& windows = detail::Windows();
-  for (int round = 0; round < 4 && !windows.paint_pending().empty(); ++round) {
-    std::vector<win32::HWND> pending(windows.paint_pending().begin(),
-                                     windows.paint_pending().end());
-    for (win32::HWND h : pending) win32::UpdateWindow(h);
+  // Hidden windows keep waiting; a round with nothing shown to paint ends the work.
+  for (int round = 0; round < 4; ++round) {
+    std::vector<win32::HWND> shown;
+    for (win32::HWND h : windows.paint_pending()) {
+      Window* w = windows.Find(h);
+      if (w && windows.ShownOnScreen(*w)) shown.push_back(h);
+    }
+    if (shown.empty()) return;
+    for (win32::HWND h : shown) win32::UpdateWindow(h);
   }
 }
 

@@ -29,6 +29,40 @@ void SetOrigin(win32::HDC dc, win32::POINT base, win32::POINT offset) {
   win32::SetViewportOrgEx(dc, base.x + offset.x, base.y + offset.y, nullptr);
 }
 
+// While a window paints, its visible child windows are left out of its DC's clip
+// (WS_CLIPCHILDREN): their own opaque surfaces cover those pixels on the screen. A child
+// with a window region is not left out, as the parent shows around its shape.
+class ClipChildren {
+ public:
+  ClipChildren(win32::HWND hwnd, win32::HDC dc) : dc_(gfx::FindDeviceContext(dc)) {
+    if (!dc_ || !dc_->clip()) return;
+    saved_ = dc_->clip();
+    gfx::Region clip = *saved_;
+    win32::RECT window;
+    win32::GetWindowRect(hwnd, &window);
+    win32::HRGN probe = win32::CreateRectRgn(0, 0, 0, 0);
+    for (win32::HWND child = win32::GetWindow(hwnd, win32::GW_CHILD); child;
+         child = win32::GetWindow(child, win32::GW_HWNDNEXT)) {
+      if (!win32::IsWindowVisible(child) || win32::GetWindowRgn(child, probe) != 0) continue;
+      win32::RECT r;
+      win32::GetWindowRect(child, &r);
+      clip.Subtract(gfx::Region(r.left - window.left, r.top - window.top, r.right - window.left,
+                                r.bottom - window.top));
+    }
+    win32::DeleteObject(probe);
+    dc_->set_clip(std::move(clip));
+  }
+  ~ClipChildren() {
+    if (saved_) dc_->set_clip(std::move(saved_));
+  }
+  ClipChildren(const ClipChildren&) = delete;
+  ClipChildren& operator=(const ClipChildren&) = delete;
+
+ private:
+  gfx::DeviceContext* dc_;
+  std::optional<gfx::Region> saved_;
+};
+
 }  // namespace
 
 DrawingSurface::DrawingSurface() : image_(std::make_shared<gfx::Bitmap>(1, 1)) {}
@@ -44,10 +78,30 @@ void DrawingSurface::EnsureImage() {
   }
 }
 
-void DrawingSurface::SurfaceResized() {
+win32::SIZE DrawingSurface::ImageSize() const {
   win32::SIZE size = SurfaceSize();
-  int w = std::max<int>(1, size.cx);
-  int h = std::max<int>(1, size.cy);
+  return {std::max<int>(1, size.cx), std::max<int>(1, size.cy)};
+}
+
+void DrawingSurface::SurfaceResized() {
+  const win32::SIZE size = ImageSize();
+  if (size.cx == size_.cx && size.cy == size_.cy) return;
+  size_ = size;
+  if (image_used_) FitImage();
+  InvalidateSurface();
+}
+
+void DrawingSurface::UseImage() {
+  EnsureImage();
+  if (image_used_) return;
+  image_used_ = true;
+  FitImage();
+  FillBackground(image_dc_, image_->width(), image_->height());
+}
+
+void DrawingSurface::FitImage() {
+  const win32::SIZE size = ImageSize();
+  const int w = size.cx, h = size.cy;
   if (w == image_->width() && h == image_->height()) return;
   int old_w = image_->width();
   int old_h = image_->height();
@@ -62,17 +116,16 @@ void DrawingSurface::SurfaceResized() {
                          picture_->PixelHeight());
     }
   }
-  InvalidateSurface();
 }
 
 win32::HDC DrawingSurface::hDC() {
   if (auto_redraw_) {
-    EnsureImage();
+    UseImage();
     return image_dc_;
   }
   win32::HWND hwnd = SurfaceWindow();
   if (!hwnd) {
-    EnsureImage();
+    UseImage();
     return image_dc_;
   }
   win32::HDC dc = win32::GetDC(hwnd);
@@ -84,7 +137,7 @@ void DrawingSurface::AutoRedraw(bool value) {
   if (auto_redraw_ == value) return;
   auto_redraw_ = value;
   if (value) {
-    EnsureImage();
+    UseImage();
     Cls();
   }
   InvalidateSurface();
@@ -145,8 +198,10 @@ void DrawingSurface::FillBackground(win32::HDC hdc, int width, int height) {
 void DrawingSurface::Cls() {
   current_x_ = 0;
   current_y_ = 0;
-  if (auto_redraw_ || !SurfaceWindow()) {
-    EnsureImage();
+  // Without AutoRedraw the image never shows: an unused one is left for its first use, which
+  // starts from the background.
+  if (auto_redraw_ || (!SurfaceWindow() && image_used_)) {
+    UseImage();
     FillBackground(image_dc_, image_->width(), image_->height());
   }
   InvalidateSurface();
@@ -232,6 +287,7 @@ void DrawingSurface::PaintWindow() {
   painting_ = true;
   SurfaceResized();
   win32::HDC dc = win32::GetDC(hwnd);
+  ClipChildren clip_children(hwnd, dc);
   const win32::POINT base = ClientBase(hwnd);
   SetOrigin(dc, base, SurfaceOrigin());
   if (auto_redraw_) {

@@ -89,9 +89,16 @@ class DrawingSurface {
 
  private:
   void EnsureImage();
+  // The image is kept at the surface's size only once something draws on it: a surface
+  // without AutoRedraw draws on its window and needs no image of its own.
+  void UseImage();
+  void FitImage();
+  win32::SIZE ImageSize() const;
   void FillBackground(win32::HDC hdc, int width, int height);
 
   std::shared_ptr<gfx::Bitmap> image_;
+  win32::SIZE size_{1, 1};  // the surface's size when last seen
+  bool image_used_ = false;
   win32::HDC image_dc_ = 0;
   bool auto_redraw_ = false;
   std::int16_t scale_mode_ = 1;
